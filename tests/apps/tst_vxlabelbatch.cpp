@@ -41,6 +41,8 @@ private Q_SLOTS:
     void rowsMayBeAnything_data();
     void rowsMayBeAnything();
     void rowsMayComeByStandardInput();
+    void rowsMayComeFromADatabase();
+    void databasesOfLabelsAreAskedOnRequest();
     void argumentsChooseRows_data();
     void argumentsChooseRows();
     void argumentsChangePlates_data();
@@ -56,6 +58,8 @@ private Q_SLOTS:
 private:
     /// Runs, and compares what it answers.
     void expect(const QStringList &arguments, int code, const QByteArray &err = {}) const;
+    /// The same prices.
+    void makeDatabase() const;
 };
 
 void tst_VxLabelBatch::init()
@@ -70,6 +74,16 @@ void tst_VxLabelBatch::expect(const QStringList &arguments, int code, const QByt
     const ProgramResult result = run(arguments);
     QCOMPARE(result.err, err);
     QCOMPARE(result.code, code);
+}
+
+void tst_VxLabelBatch::makeDatabase() const
+{
+    const ProgramResult made = runCommand(u"sqlite3"_s,
+        { u"shop.db"_s,
+            u"CREATE TABLE prices (sku TEXT, name TEXT, price REAL);"
+            "INSERT INTO prices VALUES ('A1', 'Apple', 1.5), ('B2', 'Banana', 22), ('C3', 'Cherry', 0.125)"_s });
+    QCOMPARE(made.err, QByteArray());
+    QCOMPARE(made.code, 0);
 }
 
 void tst_VxLabelBatch::platesAreThoseOfTheLabelTyped()
@@ -177,6 +191,49 @@ void tst_VxLabelBatch::rowsMayComeByStandardInput()
     QCOMPARE(process->readAllStandardError(), QByteArray());
     QCOMPARE(process->readAllStandardOutput(), QByteArray("3 rows printed\n"));
     QCOMPARE(process->exitCode(), 0);
+    QCOMPARE(files(u"out"_s).size(), 7);
+}
+
+void tst_VxLabelBatch::rowsMayComeFromADatabase()
+{
+    makeDatabase();
+    const QString query = u"SELECT sku, name, price FROM prices ORDER BY sku DESC"_s;
+    expect({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"sqlite:shop.db"_s, u"--query"_s, query, u"-o"_s,
+               u"out/{row}-{sku}.{ink}.png"_s },
+        0);
+    expect(batchOfPrices + QStringList { u"--manifest"_s, u"table.jsonl"_s }, 0);
+    QCOMPARE(read(u"out/1-C3.black.png"_s), read(u"out/C3.black.png"_s));
+    QCOMPARE(read(u"out/3-A1.black.png"_s), read(u"out/A1.black.png"_s));
+    QVERIFY(!read(u"out/3-A1.black.png"_s).isEmpty());
+    expect({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"sqlite:shop.db"_s, u"-o"_s, u"two/{sku}.{ink}.png"_s }, 4,
+        "vxlabel: a database needs a question; give --query, for example 'SELECT * FROM labels'\n");
+    expect({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"prices.csv"_s, u"--query"_s, query, u"-o"_s,
+               u"two/{sku}.{ink}.png"_s },
+        4, "vxlabel: prices.csv: is no database, and takes no --query; for example sqlite:prices.db\n");
+    const ProgramResult changing = run({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"sqlite:shop.db"_s,
+        u"--query"_s, u"DELETE FROM prices"_s, u"-o"_s, u"two/{sku}.{ink}.png"_s });
+    QCOMPARE(changing.code, 4);
+    QVERIFY2(isOneLine(changing.err) && changing.err.contains("shop.db: the query does more than read"),
+        changing.err);
+    const ProgramResult secret
+        = run({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"postgresql://me:hush@localhost/db"_s, u"--query"_s,
+            u"TABLE x"_s, u"-o"_s, u"two/{sku}.{ink}.png"_s });
+    QCOMPARE(secret.code, 4);
+    QVERIFY2(isOneLine(secret.err) && !secret.err.contains("hush"), secret.err);
+}
+
+void tst_VxLabelBatch::databasesOfLabelsAreAskedOnRequest()
+{
+    makeDatabase();
+    QJsonObject label = QJsonDocument::fromJson(priceLabel()).object();
+    label[u"sources"_s] = QJsonArray { QJsonObject { { u"id"_s, 1 }, { u"kind"_s, u"sql"_s },
+        { u"location"_s, u"sqlite:shop.db"_s }, { u"query"_s, u"SELECT * FROM prices"_s } } };
+    write(u"a.vxl"_s, toJson(label));
+    expect(batchOfPrices, 4,
+        "vxlabel: a.vxl: /sources: names a database, which is asked only when you say so; give --data @1\n");
+    expect(batchOfPrices + QStringList { u"--data"_s, u"@2"_s }, 4,
+        "vxlabel: a.vxl: /sources: there is no source of rows @2; there are @1\n");
+    expect(batchOfPrices + QStringList { u"--data"_s, u"@1"_s }, 0);
     QCOMPARE(files(u"out"_s).size(), 7);
 }
 
