@@ -42,6 +42,9 @@ private Q_SLOTS:
     void rowsMayBeAnything();
     void rowsMayComeByStandardInput();
     void rowsMayComeFromADatabase();
+    void databasesAreKnownByTheirFiles();
+    void dataAreExplained_data();
+    void dataAreExplained();
     void databasesOfLabelsAreAskedOnRequest();
     void argumentsChooseRows_data();
     void argumentsChooseRows();
@@ -185,6 +188,73 @@ void tst_VxLabelBatch::rowsMayComeByStandardInput()
     QCOMPARE(files(u"out"_s).size(), 7);
 }
 
+void tst_VxLabelBatch::databasesAreKnownByTheirFiles()
+{
+    makeDatabase();
+    const QString name = u"100% wh?.db"_s; // not as in a URL
+    QVERIFY(QFile::rename(path(u"shop.db"_s), path(name)));
+    const QStringList batch { u"batch"_s, u"a.vxl"_s, u"-o"_s, u"out/{sku}.{ink}.png"_s, u"--data"_s };
+    expect(batch + QStringList { path(name) }, 4,
+        "vxlabel: " + path(name).toUtf8()
+            + ": a database needs a query; give --query, for example 'SELECT * FROM labels'\n");
+    expect(batch + QStringList { name, u"--query"_s, u"SELECT sku, name, price FROM prices"_s }, 0);
+    QCOMPARE(files(u"out"_s).size(), 7);
+    // What begins otherwise is read as its name tells.
+    write(u"wh.db"_s, "SQLite format 2\n1\n");
+    const ProgramResult text = run(batch + QStringList { u"wh.db"_s, u"--force"_s });
+    QVERIFY2(text.err.contains("there is no column \"name\"; there are SQLite format 2\n"), text.err);
+}
+
+void tst_VxLabelBatch::dataAreExplained_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("err");
+    const auto row = [](const char *name, const QStringList &arguments, int code, const QByteArray &err) {
+        QTest::newRow(name) << arguments << code << err;
+    };
+    const QString query = u"--query"_s;
+    row("two statements", { u"sqlite:shop.db"_s, query, u"SELECT 1; SELECT 2"_s }, 4,
+        "shop.db: the query holds more than one statement; let it be one SELECT");
+    row("mistaken statement", { u"sqlite:shop.db"_s, query, u"SELECT * FRM x"_s }, 4,
+        "shop.db: near \"FRM\": syntax error");
+    const QByteArray known
+        = "give a file, or a database as sqlite:FILE, postgresql://USER@HOST/DATABASE or odbc:DSN=NAME";
+    row("other database", { u"mysql://me:hush@host/shop"_s, query, u"SELECT 1"_s }, 4,
+        "mysql:…: names no data that can be read; " + known);
+    row("no database", { u"https://host/prices.csv"_s }, 4,
+        "https:…: names no data that can be read; " + known);
+    row("mistyped database", { u"postgre://host/shop"_s, query, u"SELECT 1"_s }, 4,
+        "postgre:…: names no data that can be read; did you mean postgres:?");
+    row("missing database", { u"wh.db"_s, query, u"SELECT 1"_s }, 4, "wh.db: does not exist");
+    row("other delimiter", { u"semicolons.csv"_s, u"--delimiter"_s, u","_s }, 3,
+        "a.vxl: /items/1: Label Text -1: there is no column \"name\"; all names of columns are in one, "
+        "\"sku;name;price\": give --delimiter ';'");
+    row("tabs", { u"tabs.csv"_s, u"--delimiter"_s, u","_s }, 3,
+        "a.vxl: /items/1: Label Text -1: there is no column \"name\"; all names of columns are in one, "
+        "\"sku\\x09name\\x09price\": give --delimiter tab");
+    row("decimal comma", { u"commas.csv"_s }, 1,
+        "commas.csv:2: /items/2: Label Text -1: \"12,5\" is no number for %.2f; write a decimal point, as in "
+        "12.5");
+}
+
+void tst_VxLabelBatch::dataAreExplained()
+{
+    QFETCH(const QStringList, arguments);
+    QFETCH(const int, code);
+    QFETCH(const QByteArray, err);
+    makeDatabase();
+    write(u"semicolons.csv"_s, "sku;name;price\nA1;x;1\n");
+    write(u"tabs.csv"_s, "sku\tname\tprice\nA1\tx\t1\n");
+    write(u"commas.csv"_s, "sku;name;price\nA1;x;12,5\n");
+    const QStringList batch { u"batch"_s, u"a.vxl"_s, u"-o"_s, u"out/{sku}.{ink}.png"_s, u"--data"_s };
+    const ProgramResult result = run(batch + arguments);
+    // A label whose columns are missing tells each of them.
+    QCOMPARE(result.err.first(result.err.indexOf('\n') + 1), "vxlabel: " + err + '\n');
+    QVERIFY(!result.err.contains("hush"));
+    QCOMPARE(result.code, code);
+}
+
 void tst_VxLabelBatch::rowsMayComeFromADatabase()
 {
     makeDatabase();
@@ -197,7 +267,7 @@ void tst_VxLabelBatch::rowsMayComeFromADatabase()
     QCOMPARE(read(u"out/3-A1.black.png"_s), read(u"out/A1.black.png"_s));
     QVERIFY(!read(u"out/3-A1.black.png"_s).isEmpty());
     expect({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"sqlite:shop.db"_s, u"-o"_s, u"two/{sku}.{ink}.png"_s }, 4,
-        "vxlabel: a database needs a question; give --query, for example 'SELECT * FROM labels'\n");
+        "vxlabel: a database needs a query; give --query, for example 'SELECT * FROM labels'\n");
     expect({ u"batch"_s, u"a.vxl"_s, u"--data"_s, u"prices.csv"_s, u"--query"_s, query, u"-o"_s,
                u"two/{sku}.{ink}.png"_s },
         4, "vxlabel: prices.csv: is no database, and takes no --query; for example sqlite:prices.db\n");
